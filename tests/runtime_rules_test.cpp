@@ -122,6 +122,17 @@ const InputCase kInputCases[] = {
          r.form.pointerRelease(P::at("Target"), rt::Over::Elsewhere);
      },
      {"Dragger.DragOver"}},
+    {"a press away from the window reaches nothing: no drag, no click, and no double-click with the next",
+     [](P& r) {
+         r.form.pointerPress(P::at("Dragger"), rt::Over::Elsewhere);
+         r.form.pointerRelease(P::at("Target"));
+         r.clickAt(P::at("Front"));
+         r.form.pointerDoubleClick(P::at("Front"), rt::Over::Elsewhere);
+         r.form.pointerRelease(P::at("Front"));
+         r.form.pointerDoubleClick(P::at("Front"));
+         r.form.pointerRelease(P::at("Front"));
+     },
+     {"Front.Click", "Front.Click"}},
     {"a press released away from the window is no click",
      [](P& r) { r.form.pointerPress(P::at("Front")); r.form.pointerRelease(P::at("Front"), rt::Over::Elsewhere); }, {}},
     {"a lost release ends the drag: the release that comes later drops nothing",

@@ -214,7 +214,7 @@ void FormWidget::fitLabels()
 
 // Only the primary button is the form's pointer: the others do nothing, and a drag under way goes on.
 // Each event is judged where it happened: pressed here, the pointer follows the window wherever it
-// goes, outside the client area or over another window above this one.
+// goes, outside the client area or over another window above this one; a press there reaches nothing.
 void FormWidget::forwardMouse(QMouseEvent* event, QPoint formPosition)
 {
     const PointerTrail::Judgement judged = judge(*event);
@@ -234,10 +234,10 @@ void FormWidget::forwardMouse(QMouseEvent* event, QPoint formPosition)
         return;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        form_.pointerPress(at);
+        form_.pointerPress(at, over);
         break;
     case QEvent::MouseButtonDblClick:
-        form_.pointerDoubleClick(at);
+        form_.pointerDoubleClick(at, over);
         break;
     case QEvent::MouseButtonRelease:
         form_.pointerRelease(at, over);
@@ -247,23 +247,25 @@ void FormWidget::forwardMouse(QMouseEvent* event, QPoint formPosition)
     }
 }
 
-// On an X display, what the server said at the event itself; elsewhere no program may know what
-// covers its window, and only the client area counts.
+// On an X display, what the server said of the event itself; elsewhere no program may know what
+// covers its window, and only the client area counts. Qt hands on the second press of a double-click
+// only as the double-click.
 PointerTrail::Judgement FormWidget::judge(const QMouseEvent& event)
 {
     if (x11Feed_ == nullptr)
         return {};
     using Action = PointerTrail::Action;
     const auto time = static_cast<std::uint32_t>(event.timestamp());
+    const QPointF native = event.scenePosition() * devicePixelRatioF();
+    const PointerTrail::Place place{qRound(native.x()), qRound(native.y())};
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        return trail_.judge(Action::Press, time);
     case QEvent::MouseButtonDblClick:
-        return trail_.judge(Action::Press, time, true);
+        return trail_.judge(Action::Press, time, place);
     case QEvent::MouseButtonRelease:
-        return trail_.judge(Action::Release, time);
+        return trail_.judge(Action::Release, time, place);
     default:
-        return trail_.judge(Action::Move, time);
+        return trail_.judge(Action::Move, time, place);
     }
 }
 

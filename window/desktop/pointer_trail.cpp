@@ -1,66 +1,62 @@
 #include "window/desktop/pointer_trail.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace desktop {
 
-namespace {
-
-// Events the toolkit never hands on (those while a box is open, say) are not kept for ever.
-constexpr std::size_t kMostKept = 1024;
-
-} // namespace
-
-void PointerTrail::entered()
+void PointerTrail::entered(Pointer pointer)
 {
-    onWindow_ = true;
+    pointers_[pointer].onWindow = true;
 }
 
-void PointerTrail::left(bool byMoving)
+void PointerTrail::left(Pointer pointer, bool byMoving)
 {
-    onWindow_ = false;
-    leftSinceReported_ = leftSinceReported_ || byMoving;
+    PointerState& state = pointers_[pointer];
+    state.onWindow = false;
+    state.leftSinceReported = state.leftSinceReported || byMoving;
 }
 
-void PointerTrail::reported(Action action, std::uint32_t time)
+void PointerTrail::reported(const ServerEvent& event)
 {
-    reported_.push_back({action, time, {onWindow_, leftSinceReported_}});
-    leftSinceReported_ = false;
-    if (reported_.size() > kMostKept) {
-        // A leaving not yet told (a judged event has told its own) still counts for the next event.
-        const bool left = reported_.front().judgement.leftBefore;
-        reported_.pop_front();
-        frontJudged_ = false;
-        reported_.front().judgement.leftBefore = reported_.front().judgement.leftBefore || left;
-    }
+    PointerState& state = pointers_[event.pointer];
+    if (event.buttonsUp)
+        state.onWindow = true;
+    reported_.push_back({event.action, event.time, event.place,
+                         {state.onWindow, std::exchange(state.leftSinceReported, false)}});
 }
 
-PointerTrail::Judgement PointerTrail::judge(Action action, std::uint32_t time, bool secondPressOfDoubleClick)
+void PointerTrail::turnEnded()
 {
-    if (secondPressOfDoubleClick && frontJudged_ && reported_.front().action == Action::Press
-        && reported_.front().time == time)
-        return reported_.front().judgement;
+    forget(readBeforeTurn_);
+    readBeforeTurn_ = reported_.size();
+}
 
-    const auto from = reported_.begin() + (frontJudged_ ? 1 : 0);
-    const auto found = std::find_if(from, reported_.end(), [&](const Reported& r) {
-        return r.action == action && r.time == time;
+PointerTrail::Judgement PointerTrail::judge(Action action, std::uint32_t time, Place place)
+{
+    const auto found = std::find_if(reported_.begin(), reported_.end(), [&](const Reported& r) {
+        return r.time == time && r.place == place && (r.action == action || action == Action::Move);
     });
     if (found == reported_.end())
-        return {frontJudged_ ? reported_.front().judgement.onWindow : onWindow_, false};
+        return {lastOnWindow_, false};
+    // Made up for the press or release it comes before, which is still to be judged itself.
+    if (found->action != action)
+        return {found->judgement.onWindow, false};
 
-    // Whatever lies between the last judged event and this one was never handed on: only a leaving
-    // among it still matters.
-    bool leftBefore = false;
-    for (auto it = from; it != found; ++it)
-        leftBefore = leftBefore || it->judgement.leftBefore;
-    reported_.erase(reported_.begin(), found);
-    frontJudged_ = true;
-    Judgement& judged = reported_.front().judgement;
-    judged.leftBefore = judged.leftBefore || leftBefore;
-    const Judgement result = judged;
-    // Told once: the second press of a double-click, judged again, has left nothing since.
-    judged.leftBefore = false;
-    return result;
+    lastOnWindow_ = found->judgement.onWindow;
+    // What lies before it was never handed on: only a leaving among it still matters.
+    forget(static_cast<std::size_t>(std::distance(reported_.begin(), found)) + 1);
+    return {lastOnWindow_, std::exchange(leftUntold_, false)};
+}
+
+void PointerTrail::forget(std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        leftUntold_ = leftUntold_ || reported_.front().judgement.leftBefore;
+        reported_.pop_front();
+    }
+    readBeforeTurn_ -= std::min(readBeforeTurn_, count);
 }
 
 } // namespace desktop

@@ -148,14 +148,14 @@ const Control* Form::hitTest(Point at) const
     return nullptr;
 }
 
-void Form::pointerPress(Point at)
+void Form::pointerPress(Point at, Over over)
 {
-    deliver([&] { pressAt(at, false); });
+    deliver([&] { pressAt(at, over, false); });
 }
 
-void Form::pointerDoubleClick(Point at)
+void Form::pointerDoubleClick(Point at, Over over)
 {
-    deliver([&] { pressAt(at, true); });
+    deliver([&] { pressAt(at, over, true); });
 }
 
 void Form::pointerMove(Point at, Over over)
@@ -183,12 +183,12 @@ void Form::keyPress(Key key)
     deliver([&] { pressKey(key); });
 }
 
-void Form::pressAt(Point at, bool secondPressOfDoubleClick)
+void Form::pressAt(Point at, Over over, bool secondPressOfDoubleClick)
 {
     if (!acceptsInput())
         return;
     forgetPress();
-    const Control* hit = hitTest(at);
+    const Control* hit = over == Over::Window ? hitTest(at) : nullptr;
     const bool doubleClick = std::exchange(lastPressHit_, hit) == hit && secondPressOfDoubleClick;
     if (hit == nullptr || !hit->reachable())
         return;

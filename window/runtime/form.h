@@ -25,12 +25,12 @@
 //     dropped is never looked at. A drag goes on when its source is hidden meanwhile; it ends without
 //     a drop when a message box opens, a new press comes or the program ends, and the host hears that
 //     the outline is gone whichever way it ends.
-//  5. The pointer elsewhere: a move or release that the host reports away from the window (outside
-//     its client area, or over another window that covers it) reaches no control: no DragOver, no
-//     DragDrop, no Click; the outline still follows it. The host judges each event where it happened,
-//     with the windows as they stood then, never by where the pointer is when it gets to the event. A press whose release the host lost (the
-//     window hidden, minimized or deactivated, or a move that comes with no button held) ends with
-//     no Click, and a drag with no drop.
+//  5. The pointer elsewhere: a press, move or release that the host reports away from the window
+//     (outside its client area, or over another window that covers it) reaches no control: no
+//     DragOver, no DragDrop, no Click, no drag; the outline still follows it, and a press there ends
+//     a double-click pair. A press whose release the host lost (the window hidden, minimized or
+//     deactivated, or a move that comes with no button held) ends with no Click, and a drag with no
+//     drop.
 //  6. Keyboard: the focus starts on the first control in tab order that can take it. Tab and Shift+Tab
 //     follow TabIndex over text boxes, buttons and picture boxes that are reachable (labels, images
 //     and progress bars never take the focus). Enter presses the focused button, else the default
@@ -117,8 +117,8 @@ public:
 
     // Input from the host. Points are in twips from the client area's top-left corner.
     void Load();
-    void pointerPress(Point at);
-    void pointerDoubleClick(Point at);
+    void pointerPress(Point at, Over over = Over::Window);
+    void pointerDoubleClick(Point at, Over over = Over::Window);
     void pointerMove(Point at, Over over = Over::Window);
     void pointerRelease(Point at, Over over = Over::Window);
     // The release of the press under way will not come: the host lost it.
@@ -166,7 +166,7 @@ private:
     template <class Fn>
     void deliver(Fn&& fn);
     void raise(const Control& control, Event event);
-    void pressAt(Point at, bool secondPressOfDoubleClick);
+    void pressAt(Point at, Over over, bool secondPressOfDoubleClick);
     void releaseAt(Point at, Over over);
     void moveTo(Point at, Over over);
     const Control* reachableHit(Point at, Over over) const;
