@@ -114,6 +114,7 @@ grep -qx 'Exec=/opt/vesmol/bin/vesmol' "$scratch/opt.desktop" || fail "absolute 
 # with the same modes as above, the program stripped, nothing left in the clone.
 unshare=(unshare --mount)
 [ "$(id -u)" -eq 0 ] || unshare+=(--map-root-user)
+"${unshare[@]}" true 2>/dev/null || fail "this machine gives no mount namespace ($("${unshare[@]}" true 2>&1)): cannot try scripts/install.sh on a noexec /tmp"
 clone_before=$(ls -A "$sources")
 log=$("${unshare[@]}" bash -c '
     set -e
