@@ -73,6 +73,26 @@ no_box_opens() {
 
 activate() { xdotool windowactivate "$window" >/dev/null 2>&1; sleep 0.3; }
 
+# window_origin: origin_X and origin_Y, where the window's client area lies on the screen.
+window_origin() {
+    eval "$(xwininfo -id "$window" | sed -n 's/ *Absolute upper-left \([XY\]\): *\(-\?[0-9]*\)/origin_\1=\2/p')"
+}
+
+# other_window NAME X Y WIDTH HEIGHT: another program's window there, above ours, once it shows.
+other_window() {
+    "$cover_program" "$2" "$3" "$4" "$5" >"$shots/$1.out" &
+    cover_pid=$!
+    for _ in $(seq 100); do grep -q mapped "$shots/$1.out" && break; sleep 0.05; done
+    grep -q mapped "$shots/$1.out" || fail "the window $1 did not show"
+}
+
+# other_window_gone: that window closed.
+other_window_gone() {
+    kill $cover_pid
+    wait $cover_pid 2>/dev/null
+    cover_pid=""
+}
+
 # held XDOTOOL_ARGS...: the input made while the program is stopped; it reads all of it afterwards.
 held() {
     sleep 0.3
@@ -114,11 +134,8 @@ answer vesmol || fail "the second new run opened no box"
 
 # 2. Another window above ours covers storage box 1: a drop there lands on that window, not on the box.
 read -r bx by <<<"$storage_box_1"
-eval "$(xwininfo -id "$window" | sed -n 's/ *Absolute upper-left \([XY\]\): *\(-\?[0-9]*\)/origin_\1=\2/p')"
-"$cover_program" $((origin_X - 10)) $((origin_Y + by - 14)) 50 30 >"$shots/cover.out" &
-cover_pid=$!
-for _ in $(seq 100); do grep -q mapped "$shots/cover.out" && break; sleep 0.05; done
-grep -q mapped "$shots/cover.out" || fail "the covering window did not show"
+window_origin
+other_window over_box $((origin_X - 10)) $((origin_Y + by - 14)) 50 30
 pail_before=$(area_looks "$empty_pail_area")
 drag "$bin" "$storage_box_1"
 let_go
@@ -137,24 +154,17 @@ for _ in 1 2 3 4 5; do
     held mousemove --window "$window" $storage_box_1 mouseup 1 mousemove_relative -- $((nx - bx)) $((ny - by))
     [ "$(area_looks "$empty_pail_area")" = "$pail_before" ] || fail "a drop over the window above storage box 1, whose move onto the box was read with the release, reached the box"
 done
-kill $cover_pid
-wait $cover_pid 2>/dev/null
-cover_pid=""
+other_window_gone
 
 # 2b. The right button held on our window, which so gets every pointer event, and a left press on
 # another program's window above the bin (88, 280, 48 x 44): no drag starts, nothing drops on the box.
-"$cover_program" $((origin_X + 84)) $((origin_Y + 276)) 56 52 >"$shots/over_bin.out" &
-cover_pid=$!
-for _ in $(seq 100); do grep -q mapped "$shots/over_bin.out" && break; sleep 0.05; done
-grep -q mapped "$shots/over_bin.out" || fail "the window above the bin did not show"
+other_window over_bin $((origin_X + 84)) $((origin_Y + 276)) 56 52
 xdotool mousemove --window "$window" $bare_form mousedown 3
 drag "$bin" "$storage_box_1"
 let_go
 xdotool mouseup 3
 [ "$(area_looks "$empty_pail_area")" = "$pail_before" ] || fail "a press on the window above the bin, with the right button held on ours, dragged the bin onto storage box 1"
-kill $cover_pid
-wait $cover_pid 2>/dev/null
-cover_pid=""
+other_window_gone
 sleep 0.2
 # Uncovered, let go on the box and read only once the pointer has gone off the window's left edge.
 drag "$bin" "$storage_box_1"
@@ -163,16 +173,11 @@ held mouseup 1 mousemove $((origin_X - 30)) $((origin_Y + by))
 
 # 2c. A click on storage box 1, one on another program's window beside ours, one on the box again,
 # 60 ms apart and read together: no double-click on the box, so no question to end the run.
-"$cover_program" $((origin_X - 60)) $((origin_Y + by - 14)) 50 30 >"$shots/beside.out" &
-cover_pid=$!
-for _ in $(seq 100); do grep -q mapped "$shots/beside.out" && break; sleep 0.05; done
-grep -q mapped "$shots/beside.out" || fail "the window beside ours did not show"
+other_window beside $((origin_X - 60)) $((origin_Y + by - 14)) 50 30
 held mousemove --window "$window" $storage_box_1 click 1 sleep 0.06 mousemove $((origin_X - 35)) $((origin_Y + by)) \
     click 1 sleep 0.06 mousemove --window "$window" $storage_box_1 click 1
 no_box_opens || fail "clicks on storage box 1 with one on another window between them made a double-click on the box"
-kill $cover_pid
-wait $cover_pid 2>/dev/null
-cover_pid=""
+other_window_gone
 
 # 3. The window shrunk to 250 pixels wide: a drop past its edge, where the pail's place would lie, is
 # a drop on the desktop; widened again, the same drop places the pail and its box opens.
@@ -245,7 +250,7 @@ program_pid=""
 env QT_XCB_NO_XI2=1 "$program" >/dev/null 2>&1 &
 program_pid=$!
 window=$(pass_start_boxes) || exit 1
-eval "$(xwininfo -id "$window" | sed -n 's/ *Absolute upper-left \([XY\]\): *\(-\?[0-9]*\)/origin_\1=\2/p')"
+window_origin
 pail_before=$(area_looks "$empty_pail_area")
 xdotool mousemove --window "$window" 200 100
 held mousemove $((origin_X + 200)) $((origin_Y - 10)) mousemove --window "$window" 200 100
